@@ -1,0 +1,203 @@
+// Publishing against a real CalDAV server and a real keyring, started by with_services.sh.
+#include "sharing/CalDavPublisher.h"
+#include "sharing/PasswordStore.h"
+#include "tests/CoreSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace hibimo {
+namespace {
+
+QString env(const char* name) {
+    return qEnvironmentVariable(name);
+}
+
+CalendarResource event(const QString& uid, const QString& summary) {
+    return {uid,
+            ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VEVENT\r\nUID:" + uid +
+             "\r\nDTSTAMP:20261207T000000Z\r\nDTSTART;VALUE=DATE:20261207\r\nDTEND;VALUE=DATE:20261208\r\n"
+             "SUMMARY:" +
+             summary + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+                .toUtf8()};
+}
+
+// What the second client sees: "uid<TAB>summary" lines, sorted.
+QStringList serverEvents(const QString& url) {
+    QProcess client;
+    client.start(env("HIBIMO_CALDAV_CLIENT"),
+                 {url, env("HIBIMO_CALDAV_USER"), env("HIBIMO_CALDAV_PASSWORD"), "list"});
+    client.waitForFinished(30000);
+    return QString::fromUtf8(client.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+void secondClient(const QString& url, const QString& command, const QString& uid, const QString& text) {
+    ASSERT_EQ(
+        QProcess::execute(env("HIBIMO_CALDAV_CLIENT"), {url, env("HIBIMO_CALDAV_USER"),
+                                                        env("HIBIMO_CALDAV_PASSWORD"), command, uid, text}),
+        0);
+}
+
+struct Publishing {
+    test::Fixture f;
+    CalDavSettings settings;
+    CalDavPublisher publisher{f.dir.path()};
+    bool ok = false;
+    QString message;
+
+    explicit Publishing(QString url = env("HIBIMO_CALDAV_URL")) {
+        settings.url = std::move(url);
+        settings.user = env("HIBIMO_CALDAV_USER");
+        QObject::connect(&publisher, &CalDavPublisher::finished, [this](bool o, const QString& m) {
+            ok = o;
+            message = m;
+        });
+    }
+    PublishCounts run(CalendarResources resources, const QString& password = env("HIBIMO_CALDAV_PASSWORD")) {
+        EXPECT_TRUE(publisher.publish(settings, password, std::move(resources)));
+        EXPECT_TRUE(publisher.waitForFinished(60000));
+        return publisher.counts();
+    }
+};
+
+CalendarResources year(int count, const QString& prefix = "ev") {
+    CalendarResources resources;
+    for (int i = 0; i < count; ++i)
+        resources.push_back(event(prefix + QString::number(i), "予定 " + QString::number(i)));
+    return resources;
+}
+
+TEST(Publish, TheCollectionHoldsExactlyTheCalendarBesideOtherEvents) {
+    Publishing p(env("HIBIMO_CALDAV_URL") + "../exact/");
+    ASSERT_EQ(QProcess::execute(env("HIBIMO_CALDAV_CLIENT"), {p.settings.url, p.settings.user,
+                                                              env("HIBIMO_CALDAV_PASSWORD"), "mkcalendar"}),
+              0);
+    CalendarResources resources = year(5);
+    EXPECT_EQ(p.run(resources).created, 5);
+    ASSERT_TRUE(p.ok) << p.message.toStdString();
+    secondClient(p.settings.url, "create", "phone-1", "電話で作った予定");
+
+    resources[1] = event("ev1", "変更した予定");
+    resources.erase(resources.begin() + 2);
+    resources.push_back(event("ev9", "新しい予定"));
+    const PublishCounts second = p.run(resources);
+    EXPECT_TRUE(p.ok);
+    EXPECT_EQ(second.requests, 3);
+    EXPECT_EQ(second.created, 1);
+    EXPECT_EQ(second.changed, 1);
+    EXPECT_EQ(second.deleted, 1);
+    EXPECT_EQ(second.unchanged, 3);
+    EXPECT_EQ(serverEvents(p.settings.url),
+              QStringList({"ev0\t予定 0", "ev1\t変更した予定", "ev3\t予定 3", "ev4\t予定 4",
+                           "ev9\t新しい予定", "phone-1\t電話で作った予定"}));
+
+    // Changed on a phone and in the calendar: the calendar's version wins, and stays settled.
+    secondClient(p.settings.url, "modify", "ev0", "電話で変えた");
+    resources[0] = event("ev0", "カレンダーで変えた");
+    EXPECT_EQ(p.run(resources).conflicts, 1);
+    EXPECT_TRUE(p.ok);
+    EXPECT_EQ(p.run(resources).requests, 0);
+    EXPECT_TRUE(serverEvents(p.settings.url).contains("ev0\tカレンダーで変えた"));
+
+    for (const QString& name : QDir(p.f.dir.path()).entryList(QDir::Files))
+        EXPECT_FALSE(p.f.bytes(name).contains(env("HIBIMO_CALDAV_PASSWORD").toUtf8())) << name.toStdString();
+}
+
+TEST(Publish, AFailureSaysWhatToCheckAndTheNextPublishRetries) {
+    const struct {
+        const char* name;
+        QString url;
+        QString password;
+        QString firstLine;
+    } rows[] = {
+        {"wrong password", env("HIBIMO_CALDAV_URL"), "wrong",
+         "サーバーがユーザー名かパスワードを受け付けませんでした(401)。"},
+        {"server stopped", env("HIBIMO_CLOSED_PORT_URL"), env("HIBIMO_CALDAV_PASSWORD"),
+         "サーバーに接続できませんでした。"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Publishing p(row.url);
+        p.f.writeBytes("HB2026.hbd", "a year");
+        p.run(year(3, "retry"), row.password);
+        EXPECT_FALSE(p.ok);
+        EXPECT_EQ(p.message.section('\r', 0, 0), row.firstLine);
+        EXPECT_EQ(p.message.section('\r', 2), "ファイルは何も変わっていません。次の公開でもう一度送ります。");
+        EXPECT_EQ(p.f.bytes("HB2026.hbd"), QByteArray("a year"));
+        if (row.url == env("HIBIMO_CALDAV_URL")) {
+            EXPECT_EQ(p.run(year(3, "retry")).created, 3);
+            EXPECT_TRUE(p.ok);
+        }
+    }
+}
+
+TEST(CalDavUrl, OnlyHttpsOrThisMachine) {
+    const struct {
+        const char* url;
+        bool usable;
+    } rows[] = {
+        {"https://cloud.example.org/remote.php/dav/calendars/family/year/", true},
+        {"http://127.0.0.1:5232/family/year/", true},
+        {"http://localhost/family/", true},
+        {"http://[::1]:5232/family/", true},
+        {"http://cloud.example.org/family/", false},
+        {"http://127.0.0.1.example.org/family/", false},
+        {"ftp://127.0.0.1/family/", false},
+        {"https://family:secret@cloud.example.org/year/", false},
+        {"", false},
+        {"cloud.example.org/family", false},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(calDavUrlProblem(row.url).isEmpty(), row.usable) << row.url;
+}
+
+TEST(CalDavSettings, RoundTripWithoutThePassword) {
+    test::Fixture f;
+    CalDavSettings s;
+    s.url = "https://cloud.example.org/dav/年/";
+    s.user = "family";
+    s.kinds.privateNotes = true;
+    s.kinds.marks = false;
+    s.atExit = true;
+    ASSERT_TRUE(writeCalDavSettings(f.dir.path(), s));
+    const CalDavSettings back = readCalDavSettings(f.dir.path());
+    EXPECT_EQ(back.url, s.url);
+    EXPECT_EQ(back.user, s.user);
+    EXPECT_TRUE(back.kinds.privateNotes && !back.kinds.marks && back.kinds.publicNotes);
+    EXPECT_TRUE(back.atExit && !back.afterSave);
+}
+
+// The real Secret Service of the session: a password written is read back, and gone once removed.
+TEST(Keyring, ThePasswordLivesInTheKeyring) {
+    PasswordStore store;
+    const auto call = [&](auto operation) {
+        QEventLoop loop;
+        std::pair<PasswordStore::Outcome, QString> answer;
+        operation([&](PasswordStore::Outcome o, const QString& text) {
+            answer = {o, text};
+            loop.quit();
+        });
+        loop.exec();
+        return answer;
+    };
+    const QString url = env("HIBIMO_CALDAV_URL");
+    using O = PasswordStore::Outcome;
+    EXPECT_EQ(call([&](auto done) { store.write(url, "family", "秘密 pass", done); }).first, O::Done);
+    EXPECT_EQ(call([&](auto done) { store.read(url, "family", done); }),
+              std::make_pair(O::Done, QString("秘密 pass")));
+    EXPECT_EQ(call([&](auto done) { store.read(url, "other", done); }).first, O::NotFound);
+    EXPECT_EQ(call([&](auto done) { store.remove(url, "family", done); }).first, O::Done);
+    EXPECT_EQ(call([&](auto done) { store.read(url, "family", done); }).first, O::NotFound);
+}
+
+} // namespace
+} // namespace hibimo
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
