@@ -13,50 +13,12 @@
 namespace hibimo {
 namespace {
 
-CalendarResource event(const QString& uid, const QString& summary) {
-    return {uid,
-            ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VEVENT\r\nUID:" + uid +
-             "\r\nDTSTAMP:20261207T000000Z\r\nDTSTART;VALUE=DATE:20261207\r\nDTEND;VALUE=DATE:20261208\r\n"
-             "SUMMARY:" +
-             summary + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
-                .toUtf8()};
-}
-
-struct Publishing {
-    test::Fixture f;
-    CalDavSettings settings;
-    CalDavPublisher publisher{f.dir.path()};
-    bool ok = false;
-    QString message;
-
-    explicit Publishing(QString url = env("HIBIMO_CALDAV_URL")) {
-        settings.url = std::move(url);
-        settings.user = env("HIBIMO_CALDAV_USER");
-        QObject::connect(&publisher, &CalDavPublisher::finished, [this](bool o, const QString& m) {
-            ok = o;
-            message = m;
-        });
-    }
-    PublishCounts run(CalendarResources resources, const QString& password = env("HIBIMO_CALDAV_PASSWORD")) {
-        EXPECT_TRUE(publisher.publish(settings, password, std::move(resources)));
-        EXPECT_TRUE(publisher.waitForFinished(60000));
-        return publisher.counts();
-    }
-};
-
-CalendarResources year(int count, const QString& prefix = "ev") {
-    CalendarResources resources;
-    for (int i = 0; i < count; ++i)
-        resources.push_back(event(prefix + QString::number(i), "予定 " + QString::number(i)));
-    return resources;
-}
-
 TEST(Publish, TheCollectionHoldsExactlyTheCalendarBesideOtherEvents) {
     Publishing p(env("HIBIMO_CALDAV_URL") + "../exact/");
     ASSERT_EQ(QProcess::execute(env("HIBIMO_CALDAV_CLIENT"), {p.settings.url, p.settings.user,
                                                               env("HIBIMO_CALDAV_PASSWORD"), "mkcalendar"}),
               0);
-    CalendarResources resources = year(5);
+    CalendarResources resources = someEvents(5);
     EXPECT_EQ(p.run(resources).created, 5);
     ASSERT_TRUE(p.ok) << p.message.toStdString();
     secondClient(p.settings.url, "create", "phone-1", "電話で作った予定");
@@ -93,6 +55,17 @@ TEST(Publish, TheCollectionHoldsExactlyTheCalendarBesideOtherEvents) {
     EXPECT_EQ(p.run(resources).requests, 0);
     EXPECT_TRUE(serverEvents(p.settings.url).contains("ev0\tカレンダーで変えた"));
 
+    // Only what changed since the stored sync token is listed; a token the server no longer knows
+    // falls back to the full listing.
+    EXPECT_EQ(p.publisher.counts().listings, 1);
+    EXPECT_TRUE(PublishRecord::read(p.f.dir.path())->syncToken().startsWith("http://radicale.org/ns/sync/"));
+    PublishRecord record = *PublishRecord::read(p.f.dir.path());
+    record.setSyncToken("http://radicale.org/ns/sync/unknown");
+    ASSERT_TRUE(record.write(p.f.dir.path()));
+    EXPECT_EQ(p.run(resources).requests, 0);
+    EXPECT_TRUE(p.ok);
+    EXPECT_EQ(p.publisher.counts().listings, 2);
+
     for (const QString& name : QDir(p.f.dir.path()).entryList(QDir::Files))
         EXPECT_FALSE(p.f.bytes(name).contains(env("HIBIMO_CALDAV_PASSWORD").toUtf8())) << name.toStdString();
 }
@@ -115,36 +88,16 @@ TEST(Publish, AFailureSaysWhatToCheckAndTheNextPublishRetries) {
         SCOPED_TRACE(row.name);
         Publishing p(row.url);
         p.f.writeBytes("HB2026.hbd", "a year");
-        p.run(year(3, "retry"), row.password);
+        p.run(someEvents(3, "retry"), row.password);
         EXPECT_FALSE(p.ok);
         EXPECT_EQ(p.message.section('\r', 0, 0), row.firstLine);
         EXPECT_EQ(p.message.section('\r', 2), "ファイルは何も変わっていません。次の公開でもう一度送ります。");
         EXPECT_EQ(p.f.bytes("HB2026.hbd"), QByteArray("a year"));
         if (row.url == env("HIBIMO_CALDAV_URL")) {
-            EXPECT_EQ(p.run(year(3, "retry")).created, 3);
+            EXPECT_EQ(p.run(someEvents(3, "retry")).created, 3);
             EXPECT_TRUE(p.ok);
         }
     }
-}
-
-TEST(CalDavUrl, OnlyHttpsOrThisMachine) {
-    const struct {
-        const char* url;
-        bool usable;
-    } rows[] = {
-        {"https://cloud.example.org/remote.php/dav/calendars/family/year/", true},
-        {"http://127.0.0.1:5232/family/year/", true},
-        {"http://localhost/family/", true},
-        {"http://[::1]:5232/family/", true},
-        {"http://cloud.example.org/family/", false},
-        {"http://127.0.0.1.example.org/family/", false},
-        {"ftp://127.0.0.1/family/", false},
-        {"https://family:secret@cloud.example.org/year/", false},
-        {"", false},
-        {"cloud.example.org/family", false},
-    };
-    for (const auto& row : rows)
-        EXPECT_EQ(calDavUrlProblem(row.url).isEmpty(), row.usable) << row.url;
 }
 
 TEST(CalDavSettings, RoundTripWithoutThePassword) {

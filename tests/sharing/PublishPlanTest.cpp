@@ -1,0 +1,178 @@
+// What publishing reads from a server and decides, without a server.
+#include "sharing/PublishPlan.h"
+
+#include "sharing/CalDavSettings.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+namespace hibimo {
+namespace {
+
+const QUrl Collection("https://cloud.example.org/dav/family/year/");
+
+QByteArray ms(const QByteArray& responses) {
+    return "<?xml version=\"1.0\"?><d:multistatus xmlns:d=\"DAV:\">"
+           "<d:response><d:href>/dav/family/year/</d:href><d:propstat><d:prop/>"
+           "<d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>" +
+           responses + "</d:multistatus>";
+}
+QByteArray resp(const QByteArray& href, const QByteArray& etag, const QByteArray& status = "200 OK") {
+    return "<d:response><d:href>" + href + "</d:href><d:propstat><d:prop><d:getetag>" + etag +
+           "</d:getetag></d:prop><d:status>HTTP/1.1 " + status + "</d:status></d:propstat></d:response>";
+}
+QString key(const QString& uid) {
+    return resourceKey(resourceUrl(Collection, uid));
+}
+
+TEST(PublishPlan, AListingCountsOnlyWholeAnswersAndEachResponsesOwnStatus) {
+    const struct {
+        const char* name;
+        QByteArray xml;
+        std::map<QString, QByteArray> etags; // empty with valid false: refused
+        bool valid = true;
+    } rows[] = {
+        {"relative href", ms(resp("/dav/family/year/a.ics", "\"1\"")), {{key("a"), "\"1\""}}},
+        {"absolute href, other spelling",
+         ms(resp("HTTPS://Cloud.example.org:443/dav/family/year/%61.ics", "\"2\"")),
+         {{key("a"), "\"2\""}}},
+        {"href relative to the collection", ms(resp("b.ics", "W/\"3\"")), {{key("b"), "W/\"3\""}}},
+        {"no ETag", ms(resp("/dav/family/year/a.ics", "", "404 Not Found")), {{key("a"), ""}}},
+        {"response gone",
+         ms("<d:response><d:href>a.ics</d:href><d:status>HTTP/1.1 404 Not Found</d:status>"
+            "</d:response>"),
+         {}},
+        {"another collection's namesake",
+         ms(resp("/dav/family/other/a.ics", "\"4\"")),
+         {{resourceKey(QUrl("https://cloud.example.org/dav/family/other/a.ics")), "\"4\""}}},
+        {"without a status", ms("<d:response><d:href>a.ics</d:href></d:response>"), {}, false},
+        {"cut off", ms(resp("a.ics", "\"1\"")).chopped(20), {}, false},
+        {"empty", "", {}, false},
+        {"not XML", "hello", {}, false},
+        {"no collection", "<d:multistatus xmlns:d=\"DAV:\"/>", {}, false},
+    };
+    for (const auto& row : rows) {
+        const std::optional<Listing> listing = readMultistatus(row.xml, Collection);
+        EXPECT_EQ(listing.has_value(), row.valid) << row.name;
+        EXPECT_EQ(listing.value_or(Listing()).etags, row.etags) << row.name;
+    }
+}
+
+CalendarResource ev(const char* uid, const QByteArray& text) {
+    return {uid, "BEGIN:VEVENT\r\nDTSTAMP:1\r\nSUMMARY:" + text + "\r\n"};
+}
+
+TEST(PublishPlan, OnlyWhatDiffersIsSentAndAWeakEtagIsNeverAPrecondition) {
+    PublishRecord record(Collection.toString());
+    record.resources() = {{"same", {"\"1\"", eventDigest(ev("same", "x").ics)}},
+                          {"edited", {"\"1\"", eventDigest(ev("edited", "old").ics)}},
+                          {"phone", {"\"1\"", eventDigest(ev("phone", "x").ics)}},
+                          {"weak", {"W/\"1\"", eventDigest(ev("weak", "old").ics)}},
+                          {"untagged", {"", eventDigest(ev("untagged", "x").ics)}},
+                          {"dropped", {"\"1\"", {}}},
+                          {"droppedweak", {"W/\"1\"", {}}},
+                          {"vanished", {"\"1\"", {}}}};
+    Listing listing;
+    for (const char* uid : {"same", "edited", "weak", "dropped", "droppedweak"})
+        listing.etags[key(uid)] = record.resources()[uid].etag;
+    listing.etags[key("phone")] = "\"9\"";
+    listing.etags[key("untagged")] = "";
+    listing.etags[resourceKey(QUrl("https://cloud.example.org/dav/family/other/new.ics"))] = "\"1\"";
+    const Plan plan = planPublish(record, listing, Collection,
+                                  {ev("same", "x"), ev("edited", "new"), ev("phone", "x"), ev("weak", "new"),
+                                   ev("untagged", "x"), ev("new", "x")});
+    std::vector<std::tuple<StepKind, QString, QByteArray>> steps;
+    for (const Step& s : plan.steps)
+        steps.emplace_back(s.kind, s.uid, s.ifMatch);
+    const std::vector<std::tuple<StepKind, QString, QByteArray>> expected = {
+        {StepKind::Change, "edited", "\"1\""},  {StepKind::Change, "phone", "\"9\""},
+        {StepKind::Overwrite, "weak", ""},      {StepKind::Create, "new", ""},
+        {StepKind::Delete, "dropped", "\"1\""}, {StepKind::Remove, "droppedweak", ""}};
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(plan.unchanged, 2);
+    EXPECT_FALSE(plan.record.resources().count("vanished"));
+
+    // A sync report names only what changed: the rest is as recorded.
+    Listing report;
+    report.complete = false;
+    report.gone = {key("dropped")};
+    const Plan synced = planPublish(record, report, Collection, {ev("same", "x"), ev("vanished", "x")});
+    std::vector<std::pair<StepKind, QString>> kinds;
+    for (const Step& s : synced.steps)
+        kinds.emplace_back(s.kind, s.uid);
+    const std::vector<std::pair<StepKind, QString>> expectedKinds = {
+        {StepKind::Change, "vanished"}, {StepKind::Remove, "droppedweak"}, {StepKind::Delete, "edited"},
+        {StepKind::Delete, "phone"},    {StepKind::Remove, "untagged"},    {StepKind::Remove, "weak"}};
+    EXPECT_EQ(kinds, expectedKinds);
+}
+
+TEST(PublishPlan, EachReplyHasOneOutcome) {
+    using K = StepKind;
+    using O = ReplyOutcome;
+    const struct {
+        K kind;
+        int status;
+        O outcome;
+    } rows[] = {
+        {K::Create, 201, O::Stored},   {K::Change, 204, O::Stored},   {K::Overwrite, 200, O::Stored},
+        {K::Create, 412, O::Conflict}, {K::Change, 412, O::Conflict}, {K::Delete, 412, O::Conflict},
+        {K::Overwrite, 412, O::Fail},  {K::Remove, 412, O::Fail},     {K::Delete, 204, O::Gone},
+        {K::Delete, 404, O::Gone},     {K::Remove, 410, O::Gone},     {K::Create, 404, O::Fail},
+        {K::Change, 409, O::Fail},     {K::Create, 403, O::Fail},     {K::Delete, 403, O::Fail},
+        {K::Create, 429, O::Wait},     {K::Delete, 429, O::Wait},     {K::Create, 507, O::Fail},
+        {K::Create, 0, O::Fail},       {K::Create, 302, O::Fail},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(classifyReply(row.kind, row.status), row.outcome) << int(row.kind) << " " << row.status;
+    EXPECT_EQ(afterConflict(K::Delete), K::Remove);
+    EXPECT_EQ(afterConflict(K::Create), K::Overwrite);
+    const QDateTime now = QDateTime::fromString("2026-12-07T10:00:00Z", Qt::ISODate);
+    EXPECT_EQ(retryAfterSeconds("5", now), 5);
+    EXPECT_EQ(retryAfterSeconds("Mon, 07 Dec 2026 10:01:00 GMT", now), 60);
+    EXPECT_EQ(retryAfterSeconds("", now), std::nullopt);
+    EXPECT_EQ(retryAfterSeconds("-1", now), std::nullopt);
+}
+
+TEST(PublishPlan, AResourceIsNeverTheCollectionNorOutsideIt) {
+    EXPECT_EQ(resourceUrl(Collection, "a-1").toString(), "https://cloud.example.org/dav/family/year/a-1.ics");
+    EXPECT_EQ(resourceUrl(QUrl("https://h/c/?x=1"), "a").toString(), "https://h/c/a.ics");
+    EXPECT_TRUE(resourceUrl(Collection, "../x").toString().startsWith(Collection.toString()));
+    EXPECT_TRUE(sameOrigin(QUrl("https://H:443/a"), QUrl("https://h/b")));
+    EXPECT_FALSE(sameOrigin(QUrl("https://h/a"), QUrl("http://h/a")));
+    EXPECT_FALSE(sameOrigin(QUrl("https://h/a"), QUrl("https://h:8443/a")));
+    EXPECT_FALSE(sameOrigin(QUrl("https://h/a"), QUrl("https://g/a")));
+}
+
+TEST(CalDavUrl, OnlyHttpsOrThisMachineAndNothingAfterThePath) {
+    const struct {
+        const char* url;
+        bool usable;
+    } rows[] = {
+        {"https://cloud.example.org/remote.php/dav/calendars/family/year/", true},
+        {"http://127.0.0.1:5232/family/year/", true},
+        {"http://localhost/family/", true},
+        {"http://[::1]:5232/family/", true},
+        {"http://cloud.example.org/family/", false},
+        {"http://127.0.0.1.example.org/family/", false},
+        {"ftp://127.0.0.1/family/", false},
+        {"https://family:secret@cloud.example.org/year/", false},
+        {"https://cloud.example.org/year/#x", false},
+        {"https://cloud.example.org/year/?a=1", false},
+        {"", false},
+        {"cloud.example.org/family", false},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(calDavUrlProblem(row.url).isEmpty(), row.usable) << row.url;
+    EXPECT_EQ(normalisedCollectionUrl(" https://h/年/josé "), "https://h/%E5%B9%B4/jos%C3%A9/");
+    EXPECT_EQ(normalisedCollectionUrl("https://h/年"), "https://h/年/");
+    EXPECT_FALSE(calDavUserProblem("josé").isEmpty());
+    EXPECT_TRUE(calDavUserProblem("家族").isEmpty());
+    const CalDavSettings remote =
+        calDavSettingsFromBytes("\"http://cloud.example.org/y/\"\r\n\"u\"\r\n\"1\"\r\n");
+    EXPECT_FALSE(remote.configured());
+    EXPECT_TRUE(remote.problem.startsWith(
+        "HbCalDav.ini のカレンダーのURL http://cloud.example.org/y/ は使えません。"));
+}
+
+} // namespace
+} // namespace hibimo
