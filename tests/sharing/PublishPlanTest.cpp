@@ -2,6 +2,7 @@
 #include "sharing/PublishPlan.h"
 
 #include "sharing/CalDavSettings.h"
+#include "tests/CoreSupport.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -37,10 +38,10 @@ TEST(PublishPlan, AListingCountsOnlyWholeAnswersAndEachResponsesOwnStatus) {
          ms(resp("HTTPS://Cloud.example.org:443/dav/family/year/%61.ics", "\"2\"")),
          {{key("a"), "\"2\""}}},
         {"href relative to the collection", ms(resp("b.ics", "W/\"3\"")), {{key("b"), "W/\"3\""}}},
-        {"no ETag", ms(resp("/dav/family/year/a.ics", "", "404 Not Found")), {{key("a"), ""}}},
-        {"response gone",
-         ms("<d:response><d:href>a.ics</d:href><d:status>HTTP/1.1 404 Not Found</d:status>"
-            "</d:response>"),
+        {"ETag not found", ms(resp("/dav/family/year/a.ics", "\"5\"", "404 Not Found")), {{key("a"), ""}}},
+        {"responses gone",
+         ms("<d:response><d:href>a.ics</d:href><d:status>HTTP/1.1 404 Not Found</d:status></d:response>"
+            "<d:response><d:href>b.ics</d:href><d:status>HTTP/1.1 410 Gone</d:status></d:response>"),
          {}},
         {"another collection's namesake",
          ms(resp("/dav/family/other/a.ics", "\"4\"")),
@@ -62,6 +63,13 @@ CalendarResource ev(const char* uid, const QByteArray& text) {
     return {uid, "BEGIN:VEVENT\r\nDTSTAMP:1\r\nSUMMARY:" + text + "\r\n"};
 }
 
+std::vector<std::tuple<StepKind, QString, QByteArray>> stepsOf(const Plan& plan) {
+    std::vector<std::tuple<StepKind, QString, QByteArray>> steps;
+    for (const Step& s : plan.steps)
+        steps.emplace_back(s.kind, s.uid, s.ifMatch);
+    return steps;
+}
+
 TEST(PublishPlan, OnlyWhatDiffersIsSentAndAWeakEtagIsNeverAPrecondition) {
     PublishRecord record(Collection.toString());
     record.resources() = {{"same", {"\"1\"", eventDigest(ev("same", "x").ics)}},
@@ -78,17 +86,16 @@ TEST(PublishPlan, OnlyWhatDiffersIsSentAndAWeakEtagIsNeverAPrecondition) {
     listing.etags[key("phone")] = "\"9\"";
     listing.etags[key("untagged")] = "";
     listing.etags[resourceKey(QUrl("https://cloud.example.org/dav/family/other/new.ics"))] = "\"1\"";
+    // A new stamp says nothing about the event.
+    const CalendarResource restamped{"same", "BEGIN:VEVENT\r\nDTSTAMP:2\r\nSUMMARY:x\r\n"};
     const Plan plan = planPublish(record, listing, Collection,
-                                  {ev("same", "x"), ev("edited", "new"), ev("phone", "x"), ev("weak", "new"),
+                                  {restamped, ev("edited", "new"), ev("phone", "x"), ev("weak", "new"),
                                    ev("untagged", "x"), ev("new", "x")});
-    std::vector<std::tuple<StepKind, QString, QByteArray>> steps;
-    for (const Step& s : plan.steps)
-        steps.emplace_back(s.kind, s.uid, s.ifMatch);
     const std::vector<std::tuple<StepKind, QString, QByteArray>> expected = {
         {StepKind::Change, "edited", "\"1\""},  {StepKind::Change, "phone", "\"9\""},
         {StepKind::Overwrite, "weak", ""},      {StepKind::Create, "new", ""},
         {StepKind::Delete, "dropped", "\"1\""}, {StepKind::Remove, "droppedweak", ""}};
-    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(stepsOf(plan), expected);
     EXPECT_EQ(plan.unchanged, 2);
     EXPECT_FALSE(plan.record.resources().count("vanished"));
 
@@ -97,13 +104,11 @@ TEST(PublishPlan, OnlyWhatDiffersIsSentAndAWeakEtagIsNeverAPrecondition) {
     report.complete = false;
     report.gone = {key("dropped")};
     const Plan synced = planPublish(record, report, Collection, {ev("same", "x"), ev("vanished", "x")});
-    std::vector<std::pair<StepKind, QString>> kinds;
-    for (const Step& s : synced.steps)
-        kinds.emplace_back(s.kind, s.uid);
-    const std::vector<std::pair<StepKind, QString>> expectedKinds = {
-        {StepKind::Change, "vanished"}, {StepKind::Remove, "droppedweak"}, {StepKind::Delete, "edited"},
-        {StepKind::Delete, "phone"},    {StepKind::Remove, "untagged"},    {StepKind::Remove, "weak"}};
-    EXPECT_EQ(kinds, expectedKinds);
+    const std::vector<std::tuple<StepKind, QString, QByteArray>> expectedSynced = {
+        {StepKind::Change, "vanished", "\"1\""}, {StepKind::Remove, "droppedweak", ""},
+        {StepKind::Delete, "edited", "\"1\""},   {StepKind::Delete, "phone", "\"1\""},
+        {StepKind::Remove, "untagged", ""},      {StepKind::Remove, "weak", ""}};
+    EXPECT_EQ(stepsOf(synced), expectedSynced);
 }
 
 TEST(PublishPlan, EachReplyHasOneOutcome) {
@@ -138,12 +143,13 @@ TEST(PublishPlan, AResourceIsNeverTheCollectionNorOutsideIt) {
     EXPECT_EQ(resourceUrl(QUrl("https://h/c/?x=1"), "a").toString(), "https://h/c/a.ics");
     EXPECT_TRUE(resourceUrl(Collection, "../x").toString().startsWith(Collection.toString()));
     EXPECT_TRUE(sameOrigin(QUrl("https://H:443/a"), QUrl("https://h/b")));
+    EXPECT_TRUE(sameOrigin(QUrl("http://h:80/a"), QUrl("http://h/b")));
     EXPECT_FALSE(sameOrigin(QUrl("https://h/a"), QUrl("http://h/a")));
     EXPECT_FALSE(sameOrigin(QUrl("https://h/a"), QUrl("https://h:8443/a")));
     EXPECT_FALSE(sameOrigin(QUrl("https://h/a"), QUrl("https://g/a")));
 }
 
-TEST(CalDavUrl, OnlyHttpsOrThisMachineAndNothingAfterThePath) {
+TEST(CalDavSettings, OnlyHttpsOrThisMachineAndNothingAfterThePath) {
     const struct {
         const char* url;
         bool usable;
@@ -154,6 +160,7 @@ TEST(CalDavUrl, OnlyHttpsOrThisMachineAndNothingAfterThePath) {
         {"http://[::1]:5232/family/", true},
         {"http://cloud.example.org/family/", false},
         {"http://127.0.0.1.example.org/family/", false},
+        {"http://10.0.0.1/family/", false},
         {"ftp://127.0.0.1/family/", false},
         {"https://family:secret@cloud.example.org/year/", false},
         {"https://cloud.example.org/year/#x", false},
@@ -167,11 +174,24 @@ TEST(CalDavUrl, OnlyHttpsOrThisMachineAndNothingAfterThePath) {
     EXPECT_EQ(normalisedCollectionUrl("https://h/年"), "https://h/年/");
     EXPECT_FALSE(calDavUserProblem("josé").isEmpty());
     EXPECT_TRUE(calDavUserProblem("家族").isEmpty());
-    const CalDavSettings remote =
-        calDavSettingsFromBytes("\"http://cloud.example.org/y/\"\r\n\"u\"\r\n\"1\"\r\n");
-    EXPECT_FALSE(remote.configured());
-    EXPECT_TRUE(remote.problem.startsWith(
-        "HbCalDav.ini のカレンダーのURL http://cloud.example.org/y/ は使えません。"));
+}
+
+TEST(CalDavSettings, RoundTripWithoutThePassword) {
+    test::Fixture f;
+    CalDavSettings s;
+    s.url = "https://cloud.example.org/dav/年/";
+    s.user = "family";
+    s.kinds.privateNotes = true;
+    s.kinds.marks = false;
+    s.atExit = true;
+    ASSERT_TRUE(writeCalDavSettings(f.dir.path(), s));
+    EXPECT_EQ(f.bytes(CalDavSettingsFileName),
+              QByteArray("\"https://cloud.example.org/dav/\x94\x4e/\"\r\n\"family\"\r\n\"110110001\"\r\n"));
+    const CalDavSettings back = readCalDavSettings(f.dir.path());
+    EXPECT_EQ(back.url, s.url);
+    EXPECT_EQ(back.user, s.user);
+    EXPECT_TRUE(back.kinds.privateNotes && !back.kinds.marks && back.kinds.publicNotes && back.atExit &&
+                !back.afterSave);
 }
 
 } // namespace
