@@ -11,6 +11,7 @@ namespace hibimo {
 namespace {
 
 const QUrl Collection("https://cloud.example.org/dav/family/year/");
+const QUrl Other("https://cloud.example.org/dav/family/other/");
 
 QByteArray ms(const QByteArray& responses) {
     return "<?xml version=\"1.0\"?><d:multistatus xmlns:d=\"DAV:\">"
@@ -22,8 +23,8 @@ QByteArray resp(const QByteArray& href, const QByteArray& etag, const QByteArray
     return "<d:response><d:href>" + href + "</d:href><d:propstat><d:prop><d:getetag>" + etag +
            "</d:getetag></d:prop><d:status>HTTP/1.1 " + status + "</d:status></d:propstat></d:response>";
 }
-QString key(const QString& uid) {
-    return resourceKey(resourceUrl(Collection, uid));
+QString key(const QString& uid, const QUrl& collection = Collection) {
+    return resourceKey(resourceUrl(collection, uid));
 }
 
 TEST(PublishPlan, AListingCountsOnlyWholeAnswersAndEachResponsesOwnStatus) {
@@ -43,9 +44,7 @@ TEST(PublishPlan, AListingCountsOnlyWholeAnswersAndEachResponsesOwnStatus) {
          ms("<d:response><d:href>a.ics</d:href><d:status>HTTP/1.1 404 Not Found</d:status></d:response>"
             "<d:response><d:href>b.ics</d:href><d:status>HTTP/1.1 410 Gone</d:status></d:response>"),
          {}},
-        {"another collection's namesake",
-         ms(resp("/dav/family/other/a.ics", "\"4\"")),
-         {{resourceKey(QUrl("https://cloud.example.org/dav/family/other/a.ics")), "\"4\""}}},
+        {"a namesake elsewhere", ms(resp("/dav/family/other/a.ics", "\"4\"")), {{key("a", Other), "\"4\""}}},
         {"without a status", ms("<d:response><d:href>a.ics</d:href></d:response>"), {}, false},
         {"cut off", ms(resp("a.ics", "\"1\"")).chopped(20), {}, false},
         {"empty", "", {}, false},
@@ -63,8 +62,10 @@ CalendarResource ev(const char* uid, const QByteArray& text) {
     return {uid, "BEGIN:VEVENT\r\nDTSTAMP:1\r\nSUMMARY:" + text + "\r\n"};
 }
 
-std::vector<std::tuple<StepKind, QString, QByteArray>> stepsOf(const Plan& plan) {
-    std::vector<std::tuple<StepKind, QString, QByteArray>> steps;
+using K = StepKind;
+using Steps = std::vector<std::tuple<K, QString, QByteArray>>;
+Steps stepsOf(const Plan& plan) {
+    Steps steps;
     for (const Step& s : plan.steps)
         steps.emplace_back(s.kind, s.uid, s.ifMatch);
     return steps;
@@ -85,16 +86,15 @@ TEST(PublishPlan, OnlyWhatDiffersIsSentAndAWeakEtagIsNeverAPrecondition) {
         listing.etags[key(uid)] = record.resources()[uid].etag;
     listing.etags[key("phone")] = "\"9\"";
     listing.etags[key("untagged")] = "";
-    listing.etags[resourceKey(QUrl("https://cloud.example.org/dav/family/other/new.ics"))] = "\"1\"";
+    listing.etags[key("new", Other)] = "\"1\"";
     // A new stamp says nothing about the event.
     const CalendarResource restamped{"same", "BEGIN:VEVENT\r\nDTSTAMP:2\r\nSUMMARY:x\r\n"};
     const Plan plan = planPublish(record, listing, Collection,
                                   {restamped, ev("edited", "new"), ev("phone", "x"), ev("weak", "new"),
                                    ev("untagged", "x"), ev("new", "x")});
-    const std::vector<std::tuple<StepKind, QString, QByteArray>> expected = {
-        {StepKind::Change, "edited", "\"1\""},  {StepKind::Change, "phone", "\"9\""},
-        {StepKind::Overwrite, "weak", ""},      {StepKind::Create, "new", ""},
-        {StepKind::Delete, "dropped", "\"1\""}, {StepKind::Remove, "droppedweak", ""}};
+    const Steps expected = {{K::Change, "edited", "\"1\""},  {K::Change, "phone", "\"9\""},
+                            {K::Overwrite, "weak", ""},      {K::Create, "new", ""},
+                            {K::Delete, "dropped", "\"1\""}, {K::Remove, "droppedweak", ""}};
     EXPECT_EQ(stepsOf(plan), expected);
     EXPECT_EQ(plan.unchanged, 2);
     EXPECT_FALSE(plan.record.resources().count("vanished"));
@@ -104,15 +104,13 @@ TEST(PublishPlan, OnlyWhatDiffersIsSentAndAWeakEtagIsNeverAPrecondition) {
     report.complete = false;
     report.gone = {key("dropped")};
     const Plan synced = planPublish(record, report, Collection, {ev("same", "x"), ev("vanished", "x")});
-    const std::vector<std::tuple<StepKind, QString, QByteArray>> expectedSynced = {
-        {StepKind::Change, "vanished", "\"1\""}, {StepKind::Remove, "droppedweak", ""},
-        {StepKind::Delete, "edited", "\"1\""},   {StepKind::Delete, "phone", "\"1\""},
-        {StepKind::Remove, "untagged", ""},      {StepKind::Remove, "weak", ""}};
+    const Steps expectedSynced = {{K::Change, "vanished", "\"1\""}, {K::Remove, "droppedweak", ""},
+                                  {K::Delete, "edited", "\"1\""},   {K::Delete, "phone", "\"1\""},
+                                  {K::Remove, "untagged", ""},      {K::Remove, "weak", ""}};
     EXPECT_EQ(stepsOf(synced), expectedSynced);
 }
 
 TEST(PublishPlan, EachReplyHasOneOutcome) {
-    using K = StepKind;
     using O = ReplyOutcome;
     const struct {
         K kind;
@@ -150,26 +148,16 @@ TEST(PublishPlan, AResourceIsNeverTheCollectionNorOutsideIt) {
 }
 
 TEST(CalDavSettings, OnlyHttpsOrThisMachineAndNothingAfterThePath) {
-    const struct {
-        const char* url;
-        bool usable;
-    } rows[] = {
-        {"https://cloud.example.org/remote.php/dav/calendars/family/year/", true},
-        {"http://127.0.0.1:5232/family/year/", true},
-        {"http://localhost/family/", true},
-        {"http://[::1]:5232/family/", true},
-        {"http://cloud.example.org/family/", false},
-        {"http://127.0.0.1.example.org/family/", false},
-        {"http://10.0.0.1/family/", false},
-        {"ftp://127.0.0.1/family/", false},
-        {"https://family:secret@cloud.example.org/year/", false},
-        {"https://cloud.example.org/year/#x", false},
-        {"https://cloud.example.org/year/?a=1", false},
-        {"", false},
-        {"cloud.example.org/family", false},
-    };
-    for (const auto& row : rows)
-        EXPECT_EQ(calDavUrlProblem(row.url).isEmpty(), row.usable) << row.url;
+    for (const char* url :
+         {"https://cloud.example.org/remote.php/dav/calendars/family/year/",
+          "http://127.0.0.1:5232/family/year/", "http://localhost/family/", "http://[::1]:5232/family/"})
+        EXPECT_TRUE(calDavUrlProblem(url).isEmpty()) << url;
+    for (const char* url :
+         {"http://cloud.example.org/family/", "http://127.0.0.1.example.org/family/",
+          "http://10.0.0.1/family/", "ftp://127.0.0.1/family/",
+          "https://family:secret@cloud.example.org/year/", "https://cloud.example.org/year/#x",
+          "https://cloud.example.org/year/?a=1", "", "cloud.example.org/family"})
+        EXPECT_FALSE(calDavUrlProblem(url).isEmpty()) << url;
     EXPECT_EQ(normalisedCollectionUrl(" https://h/年/josé "), "https://h/%E5%B9%B4/jos%C3%A9/");
     EXPECT_EQ(normalisedCollectionUrl("https://h/年"), "https://h/年/");
     EXPECT_FALSE(calDavUserProblem("josé").isEmpty());
@@ -181,10 +169,8 @@ TEST(CalDavSettings, RoundTripWithoutThePassword) {
     CalDavSettings s;
     s.url = "https://cloud.example.org/dav/年/";
     s.user = "family";
-    s.kinds.privateNotes = true;
-    s.kinds.marks = false;
+    s.kinds = {.privateNotes = true, .marks = false, .almanac = true};
     s.atExit = true;
-    s.kinds.almanac = true;
     ASSERT_TRUE(writeCalDavSettings(f.dir.path(), s));
     EXPECT_EQ(f.bytes(CalDavSettingsFileName),
               QByteArray("\"https://cloud.example.org/dav/\x94\x4e/\"\r\n\"family\"\r\n\"1101100011\"\r\n"));
